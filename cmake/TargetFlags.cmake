@@ -12,4 +12,10 @@ function(hello_target_flags target)
     -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow
     -Wformat=2 -Wcast-qual -Wundef -Wnull-dereference -Wdouble-promotion
     $<$<COMPILE_LANGUAGE:CXX>:-Wold-style-cast -Wuseless-cast>)
+
+  if(MINGW)
+    # A stock Windows has no libgcc or libstdc++ DLL: link the compiler's
+    # runtime in, so that only system DLLs are imported. ASLR and DEP on.
+    target_link_options(${target} PRIVATE -static LINKER:--dynamicbase,--nxcompat)
+  endif()
 endfunction()

@@ -83,12 +83,15 @@ class Case:
     stderr: str = "pipe"  # pipe | closed
     ignore_sigpipe: bool = False
     runs: int = 1  # concurrent runs sharing the one standard output
-    # Why the case means nothing for a Windows console program, if it doesn't.
-    posix_only: str = ""
+    # Why the case is left out for the Windows build, if it is.
+    not_on_windows: str = ""
 
 
 NO_PTY = "a POSIX pseudo-terminal is not a Windows console"
 NO_SIGPIPE = "Windows has no SIGPIPE; under Wine the result is Wine's, not the program's"
+WINE_TAKES_FDS = ("Wine opens its server connection on the lowest free "
+                  "descriptors, so the program's standard error becomes that "
+                  "connection, and writing to it kills the process")
 
 
 def table(platform: Platform) -> list[Case]:
@@ -105,7 +108,7 @@ def table(platform: Platform) -> list[Case]:
         # No arguments, the test's own environment: the plain run.
         Case("stdout-file"),
         Case("stdout-pipe", stdout="pipe"),
-        Case("stdout-terminal", stdout="terminal", posix_only=NO_PTY),
+        Case("stdout-terminal", stdout="terminal", not_on_windows=NO_PTY),
         # One write per greeting: concurrent appends never interleave.
         Case("stdout-append-concurrent", stdout="append", runs=32),
         Case("args-many", args=tuple(b"arg%d" % i for i in range(1000))),
@@ -118,7 +121,7 @@ def table(platform: Platform) -> list[Case]:
         Case("env-odd-values", env=odd_env),
         Case("stdin-held-open-pipe", stdin="held-pipe"),
         Case("stdin-closed", stdin="closed"),
-        Case("stdin-terminal", stdin="terminal", posix_only=NO_PTY),
+        Case("stdin-terminal", stdin="terminal", not_on_windows=NO_PTY),
         Case("stdout-dev-full", stdout="dev-full",
              expect=WriteError(errno.ENOSPC)),
         Case("stdout-closed", stdout="closed", expect=WriteError(errno.EBADF)),
@@ -126,20 +129,20 @@ def table(platform: Platform) -> list[Case]:
              expect=WriteError(errno.EBADF)),
         Case("stdout-broken-pipe-sigpipe-ignored", stdout="broken-pipe",
              ignore_sigpipe=True, expect=WriteError(errno.EPIPE),
-             posix_only=NO_SIGPIPE),
+             not_on_windows=NO_SIGPIPE),
         Case("stdout-broken-pipe-sigpipe-default", stdout="broken-pipe",
-             expect=Killed(signal.SIGPIPE), posix_only=NO_SIGPIPE),
+             expect=Killed(signal.SIGPIPE), not_on_windows=NO_SIGPIPE),
         Case("stdout-dev-full-stderr-closed", stdout="dev-full",
              stderr="closed", expect=WriteError(errno.ENOSPC)),
         Case("stdout-closed-stderr-closed", stdout="closed", stderr="closed",
-             expect=WriteError(errno.EBADF)),
+             expect=WriteError(errno.EBADF), not_on_windows=WINE_TAKES_FDS),
     ]
 
 
 def cases_for(platform_name: str) -> dict[str, Case]:
     windows = platform_name == "windows"
     return {case.name: case for case in table(PLATFORMS[platform_name])
-            if not (windows and case.posix_only)}
+            if not (windows and case.not_on_windows)}
 
 
 class Failure(Exception):
