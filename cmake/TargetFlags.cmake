@@ -3,6 +3,25 @@
 # Warnings become errors only where CMAKE_COMPILE_WARNING_AS_ERROR is set
 # (developer and CI presets).
 
+include(CheckCXXCompilerFlag)
+include(CheckPIESupported)
+check_pie_supported()
+
+if(HELLO_STATIC AND HELLO_SANITIZERS)
+  message(FATAL_ERROR "HELLO_STATIC and HELLO_SANITIZERS do not go together: "
+    "the sanitizers' runtimes are shared libraries.")
+endif()
+
+# Hardening as Debian's hardening=+all builds it, where the compiler has it
+# (-fcf-protection is for x86 only).
+foreach(flag IN ITEMS -fstack-protector-strong -fstack-clash-protection -fcf-protection)
+  string(MAKE_C_IDENTIFIER "HELLO_HAVE${flag}" have_flag)
+  check_cxx_compiler_flag(${flag} ${have_flag})
+  if(${have_flag})
+    list(APPEND hello_hardening_flags ${flag})
+  endif()
+endforeach()
+
 function(hello_target_flags target)
   if(NOT CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     return()
@@ -17,5 +36,30 @@ function(hello_target_flags target)
     # A stock Windows has no libgcc or libstdc++ DLL: link the compiler's
     # runtime in, so that only system DLLs are imported. ASLR and DEP on.
     target_link_options(${target} PRIVATE -static LINKER:--dynamicbase,--nxcompat)
+  endif()
+
+  if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    if(HELLO_STATIC)
+      # Position-independent all the same; CMake's own PIE link flag would
+      # come after -static-pie and undo it.
+      target_compile_options(${target} PRIVATE -fPIE)
+      target_link_options(${target} PRIVATE -static-pie)
+    else()
+      set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+    endif()
+    target_compile_options(${target} PRIVATE ${hello_hardening_flags}
+      # Fortification needs the optimiser; without it glibc only warns.
+      "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
+    # Full RELRO, a stack that is not executable, and no shared library
+    # that is not used: g++ would otherwise load libstdc++ and libm for a
+    # program that calls neither.
+    target_link_options(${target} PRIVATE
+      LINKER:-z,relro,-z,now LINKER:-z,noexecstack LINKER:--as-needed)
+  endif()
+
+  if(HELLO_SANITIZERS)
+    target_compile_options(${target} PRIVATE -fsanitize=${HELLO_SANITIZERS}
+      -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    target_link_options(${target} PRIVATE -fsanitize=${HELLO_SANITIZERS})
   endif()
 endfunction()

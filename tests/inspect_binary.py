@@ -1,7 +1,12 @@
 #!/usr/bin/env python3
 """Reads a built executable and fails if its format or hardening is wrong.
 
+    inspect_binary.py elf READELF FILE dynamic|static OBJECT...
     inspect_binary.py pe OBJDUMP FILE
+
+OBJECT names the program's own object files, which must hold no static
+constructor; a static executable's fortified calls are looked for there,
+since the C library linked into it brings fortified functions of its own.
 """
 
 import re
@@ -12,10 +17,60 @@ import sys
 # on a stock system.
 SYSTEM_DLLS = {"kernel32.dll", "msvcrt.dll"}
 
+# The C library, and nothing else: no C++ runtime, no libm.
+SHARED_LIBRARIES = ["libc.so.6"]
+
+FORTIFIED_CALL = re.compile(r"\sUND\s+(__\w+_chk)\b")
+
 
 def output_of(*command: str) -> str:
     return subprocess.run(command, check=True, capture_output=True,
                           text=True).stdout
+
+
+def check_elf(readelf: str, path: str, linkage: str,
+              objects: list[str]) -> list[str]:
+    problems = []
+    headers = output_of(readelf, "-W", "--file-header", "--program-headers",
+                        "--dynamic", path)
+    if not re.search(r"^\s*Type:\s+DYN\b", headers, re.M) or \
+            not re.search(r"\(FLAGS_1\).*\bPIE\b", headers):
+        problems.append("not a position-independent executable")
+    if not re.search(r"\(FLAGS\).*\bBIND_NOW\b|\(FLAGS_1\).*\bNOW\b",
+                     headers):
+        problems.append("no BIND_NOW: relocations are not all done at start")
+    if not re.search(r"^\s*GNU_RELRO\s", headers, re.M):
+        problems.append("no GNU_RELRO segment")
+    stack = re.search(r"^\s*GNU_STACK\s.*\s(R?W?E?)\s+0x\w+$", headers, re.M)
+    if not stack or "E" in stack.group(1):
+        problems.append("the stack is executable (or GNU_STACK is missing)")
+
+    interpreter = re.search(r"^\s*INTERP\s", headers, re.M)
+    needed = re.findall(r"\(NEEDED\)\s+Shared library: \[(.+)\]", headers)
+    if linkage == "static":
+        if interpreter or needed:
+            problems.append(f"not static: interpreter {bool(interpreter)}, "
+                            f"shared libraries {needed}")
+        fortified = set()
+        for obj in objects:
+            fortified |= set(FORTIFIED_CALL.findall(
+                output_of(readelf, "-W", "--syms", obj)))
+    else:
+        if not interpreter:
+            problems.append("no dynamic loader named")
+        if needed != SHARED_LIBRARIES:
+            problems.append(f"shared libraries {needed}, "
+                            f"want {SHARED_LIBRARIES}")
+        fortified = set(FORTIFIED_CALL.findall(
+            output_of(readelf, "-W", "--dyn-syms", path)))
+    if not fortified:
+        problems.append("no fortified calls (_FORTIFY_SOURCE is not in effect)")
+
+    for obj in objects:
+        sections = output_of(readelf, "-W", "--section-headers", obj)
+        if re.search(r"\s\.(init_array|ctors)\b", sections):
+            problems.append(f"{obj} has static constructors")
+    return problems
 
 
 def check_pe(objdump: str, path: str) -> list[str]:
@@ -44,12 +99,18 @@ def check_pe(objdump: str, path: str) -> list[str]:
 
 
 def main() -> int:
-    if len(sys.argv) != 4 or sys.argv[1] != "pe":
+    args = sys.argv[1:]
+    if len(args) >= 4 and args[0] == "elf" and args[3] in ("dynamic", "static"):
+        path = args[2]
+        problems = check_elf(args[1], path, args[3], args[4:])
+    elif len(args) == 3 and args[0] == "pe":
+        path = args[2]
+        problems = check_pe(args[1], path)
+    else:
         print(__doc__, file=sys.stderr)
         return 2
-    problems = check_pe(sys.argv[2], sys.argv[3])
     for problem in problems:
-        print(f"FAIL {sys.argv[3]}: {problem}", file=sys.stderr)
+        print(f"FAIL {path}: {problem}", file=sys.stderr)
     return 1 if problems else 0
 
 
