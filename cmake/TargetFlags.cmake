@@ -30,7 +30,8 @@ function(hello_target_flags target)
   target_compile_options(${target} PRIVATE
     -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow
     -Wformat=2 -Wcast-qual -Wundef -Wnull-dereference -Wdouble-promotion
-    $<$<COMPILE_LANGUAGE:CXX>:-Wold-style-cast -Wuseless-cast>)
+    $<$<COMPILE_LANGUAGE:CXX>:-Wold-style-cast>
+    $<$<AND:$<COMPILE_LANGUAGE:CXX>,$<CXX_COMPILER_ID:GNU>>:-Wuseless-cast>)
 
   if(MINGW)
     # A stock Windows has no libgcc or libstdc++ DLL: link the compiler's

@@ -4,19 +4,17 @@
 // failed write (closed or read-only descriptor, full disk, broken pipe with
 // SIGPIPE ignored) is seen and reported instead of ending with status 0.
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 int main()
 {
     // A line feed, a space and the words; no line break at the end.
-    static constexpr char greeting[] = "\n Hello, world!";
-
-    std::printf(greeting);
+    std::printf("\n Hello, world!");
     if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) {
         return 0;
     }
-    std::fprintf(stderr, "hello: write error: %s\n", std::strerror(errno));
+    // "hello: write error: " and strerror(errno). If even this fails, there
+    // is nowhere left to say so: the status does.
+    std::perror("hello: write error");
     return 1;
 }
