@@ -1,0 +1,8 @@
+/* The benchmark's yardstick: the same printf in plain C, nothing else. */
+#include <stdio.h>
+
+int main(void)
+{
+    printf("\n Hello, world!");
+    return 0;
+}

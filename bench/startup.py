@@ -1,0 +1,103 @@
+#!/usr/bin/env python3
+"""Measures what a run of hello costs beside what the C runtime costs anyway.
+
+    bench/startup.py [--runs N]
+
+Builds the bench and static presets, then measures side by side: hello (the
+default and the HELLO_STATIC build), the same printf in plain C built with
+the same flags, /bin/true, and /usr/bin/printf with the same text. It counts
+instructions with callgrind, which gives the same count on every run, and
+times wall-clock runs with hyperfine; prints both as a table, then checks
+the instruction targets and exits 1 if one is missed.
+"""
+
+import argparse
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+PROGRAMS = {  # name: command
+    "hello": [f"{ROOT}/build/bench/hello"],
+    "hello (HELLO_STATIC)": [f"{ROOT}/build/static/hello"],
+    "plain C printf": [f"{ROOT}/build/bench/bench/plain_printf"],
+    "/bin/true": ["/bin/true"],
+    "/usr/bin/printf": ["/usr/bin/printf", r"\n Hello, world!"],
+}
+BASELINE = "plain C printf"
+
+
+def build() -> None:
+    for preset in ("bench", "static"):
+        for step in (["cmake", "--preset", preset],
+                     ["cmake", "--build", "--preset", preset]):
+            subprocess.run(step, cwd=ROOT, check=True,
+                           stdout=subprocess.DEVNULL)
+
+
+def instructions(command: list[str]) -> int:
+    result = subprocess.run(
+        ["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null",
+         *command], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+        text=True, check=True)
+    return int(re.search(r"Collected : (\d+)", result.stderr).group(1))
+
+
+def wall_times(runs: int) -> dict[str, float]:
+    with tempfile.TemporaryDirectory() as scratch:
+        export = os.path.join(scratch, "times.json")
+        command = ["hyperfine", "--shell=none", "--style=none",
+                   "--warmup", "50", "--runs", str(runs),
+                   "--export-json", export]
+        for name, argv in PROGRAMS.items():
+            # hyperfine splits each command as a shell would.
+            quoted = " ".join("'" + arg.replace("'", "'\\''") + "'"
+                              for arg in argv)
+            command += ["--command-name", name, quoted]
+        subprocess.run(command, check=True, stdout=subprocess.DEVNULL)
+        with open(export, encoding="utf-8") as times:
+            return {result["command"]: result["mean"]
+                    for result in json.load(times)["results"]}
+
+
+def main() -> int:
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--runs", type=int, default=2000,
+                        help="timed runs of each program (default 2000)")
+    options = parser.parse_args()
+    for tool in ("cmake", "valgrind", "hyperfine"):
+        if not shutil.which(tool):
+            sys.exit(f"startup.py: {tool} is needed and was not found")
+
+    build()
+    counts = {name: instructions(argv) for name, argv in PROGRAMS.items()}
+    times = wall_times(options.runs)
+
+    print(f"| program | instructions | vs {BASELINE} "
+          f"| wall time (mean of {options.runs}) | vs {BASELINE} |")
+    print("| --- | ---: | ---: | ---: | ---: |")
+    for name in PROGRAMS:
+        print(f"| {name} | {counts[name]:,} "
+              f"| {counts[name] / counts[BASELINE]:.3f} "
+              f"| {times[name] * 1e6:,.0f} µs "
+              f"| {times[name] / times[BASELINE]:.2f} |")
+
+    hello, static = counts["hello"], counts["hello (HELLO_STATIC)"]
+    targets = [
+        (f"hello within 2% of {BASELINE}", hello <= 1.02 * counts[BASELINE]),
+        ("hello below /usr/bin/printf", hello < counts["/usr/bin/printf"]),
+        ("HELLO_STATIC at most half of hello", static <= 0.5 * hello),
+    ]
+    print()
+    for target, met in targets:
+        print(f"{'met' if met else 'MISSED'}: {target} (instructions)")
+    return 0 if all(met for _, met in targets) else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
