@@ -167,71 +167,79 @@ def read_terminal(master: int, timeout: float) -> bytes:
         received += chunk
 
 
+@dataclass
+class Descriptors:
+    """How the program's standard streams are set up for one case."""
+    stdin: int = subprocess.DEVNULL
+    stdout: int = subprocess.DEVNULL
+    stderr: int = subprocess.PIPE
+    terminal: int | None = None  # the master side of a pseudo-terminal
+    close_in_parent: list[int] = field(default_factory=list)
+    close_in_child: list[int] = field(default_factory=list)
+
+
+def descriptors_for(case: Case, output_path: str) -> Descriptors:
+    fds = Descriptors()
+    if case.stdout in ("file", "read-only", "append"):
+        flags = {"file": os.O_WRONLY | os.O_CREAT,
+                 "read-only": os.O_RDONLY | os.O_CREAT,
+                 "append": os.O_WRONLY | os.O_CREAT | os.O_APPEND}
+        fds.stdout = os.open(output_path, flags[case.stdout], 0o600)
+        fds.close_in_parent.append(fds.stdout)
+    elif case.stdout == "pipe":
+        fds.stdout = subprocess.PIPE
+    elif case.stdout == "dev-full":
+        fds.stdout = os.open("/dev/full", os.O_WRONLY)
+        fds.close_in_parent.append(fds.stdout)
+    elif case.stdout == "closed":
+        fds.close_in_child.append(1)
+    elif case.stdout == "broken-pipe":
+        read_end, fds.stdout = os.pipe()
+        os.close(read_end)  # no reader, before the program starts
+        fds.close_in_parent.append(fds.stdout)
+    elif case.stdout == "terminal":
+        fds.terminal, fds.stdout = pty.openpty()
+        fds.close_in_parent.append(fds.stdout)
+    else:
+        raise ValueError(case.stdout)
+
+    if case.stdin == "held-pipe":
+        fds.stdin = subprocess.PIPE  # never written to, closed at the end
+    elif case.stdin == "closed":
+        fds.close_in_child.append(0)
+    elif case.stdin == "terminal":
+        fds.terminal, fds.stdin = pty.openpty()
+        fds.close_in_parent.append(fds.stdin)
+    elif case.stdin != "null":
+        raise ValueError(case.stdin)
+
+    if case.stderr == "closed":
+        fds.stderr = subprocess.DEVNULL
+        fds.close_in_child.append(2)
+    return fds
+
+
+def environment_for(case: Case, platform: Platform) -> dict[bytes, bytes]:
+    if case.env is None:
+        return os.environb.copy()
+    env = {name.encode(): os.environb[name.encode()]
+           for name in platform.emulator_env if name.encode() in os.environb}
+    env.update({name.encode(): value for name, value in case.env.items()})
+    return env
+
+
 def run(case: Case, platform: Platform, command: list[str],
         timeout: float) -> None:
     with tempfile.TemporaryDirectory(prefix="greeting-") as sandbox:
         workdir = os.path.join(sandbox, "cwd")
         os.mkdir(workdir)
         output_path = os.path.join(sandbox, "stdout")
-        to_close_in_parent = []
-        to_close_in_child = []
-        terminal = None
-
-        if case.stdout in ("file", "read-only", "append"):
-            flags = {"file": os.O_WRONLY | os.O_CREAT,
-                     "read-only": os.O_RDONLY | os.O_CREAT,
-                     "append": os.O_WRONLY | os.O_CREAT | os.O_APPEND}
-            stdout = os.open(output_path, flags[case.stdout], 0o600)
-            to_close_in_parent.append(stdout)
-        elif case.stdout == "pipe":
-            stdout = subprocess.PIPE
-        elif case.stdout == "dev-full":
-            stdout = os.open("/dev/full", os.O_WRONLY)
-            to_close_in_parent.append(stdout)
-        elif case.stdout == "closed":
-            stdout = subprocess.DEVNULL
-            to_close_in_child.append(1)
-        elif case.stdout == "broken-pipe":
-            read_end, stdout = os.pipe()
-            os.close(read_end)  # no reader, before the program starts
-            to_close_in_parent.append(stdout)
-        elif case.stdout == "terminal":
-            terminal, stdout = pty.openpty()
-            to_close_in_parent.append(stdout)
-        else:
-            raise ValueError(case.stdout)
-
-        if case.stdin == "null":
-            stdin = subprocess.DEVNULL
-        elif case.stdin == "held-pipe":
-            stdin = subprocess.PIPE  # never written to, closed at the end
-        elif case.stdin == "closed":
-            stdin = subprocess.DEVNULL
-            to_close_in_child.append(0)
-        elif case.stdin == "terminal":
-            terminal, stdin = pty.openpty()
-            to_close_in_parent.append(stdin)
-        else:
-            raise ValueError(case.stdin)
-
-        stderr = subprocess.PIPE
-        if case.stderr == "closed":
-            stderr = subprocess.DEVNULL
-            to_close_in_child.append(2)
-
-        if case.env is None:
-            env = os.environb.copy()
-        else:
-            env = {name.encode(): os.environb[name.encode()]
-                   for name in platform.emulator_env
-                   if name.encode() in os.environb}
-            env.update({name.encode(): value
-                        for name, value in case.env.items()})
+        fds = descriptors_for(case, output_path)
 
         def in_child() -> None:
             if case.ignore_sigpipe:
                 signal.signal(signal.SIGPIPE, signal.SIG_IGN)
-            for fd in to_close_in_child:
+            for fd in fds.close_in_child:
                 os.close(fd)
 
         argv = [*command, *case.args]
@@ -240,11 +248,12 @@ def run(case: Case, platform: Platform, command: list[str],
             # together, so that their writes really do meet.
             argv = ["sh", "-c", 'kill -STOP $$ && exec "$@"', "sh", *argv]
         processes = [
-            subprocess.Popen(argv, stdin=stdin, stdout=stdout, stderr=stderr,
-                             env=env, cwd=workdir, preexec_fn=in_child,
-                             start_new_session=True)
+            subprocess.Popen(argv, stdin=fds.stdin, stdout=fds.stdout,
+                             stderr=fds.stderr,
+                             env=environment_for(case, platform), cwd=workdir,
+                             preexec_fn=in_child, start_new_session=True)
             for _ in range(case.runs)]
-        for fd in to_close_in_parent:
+        for fd in fds.close_in_parent:
             os.close(fd)
         if case.runs > 1:
             for process in processes:
@@ -255,15 +264,15 @@ def run(case: Case, platform: Platform, command: list[str],
         try:
             results = [finish(process, timeout) for process in processes]
             received = None
-            if terminal is not None and case.stdout == "terminal":
-                received = read_terminal(terminal, timeout)
+            if case.stdout == "terminal":
+                received = read_terminal(fds.terminal, timeout)
         finally:
             for process in processes:
                 if process.poll() is None:
                     os.killpg(process.pid, signal.SIGKILL)
                     process.wait()
-            if terminal is not None:
-                os.close(terminal)
+            if fds.terminal is not None:
+                os.close(fds.terminal)
 
         if case.stdout == "pipe":
             received = results[0][1]
