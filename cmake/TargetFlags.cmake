@@ -13,14 +13,16 @@ if(HELLO_STATIC AND HELLO_SANITIZERS)
 endif()
 
 # Hardening as Debian's hardening=+all builds it, where the compiler has it
-# (-fcf-protection is for x86 only).
-foreach(flag IN ITEMS -fstack-protector-strong -fstack-clash-protection -fcf-protection)
-  string(MAKE_C_IDENTIFIER "HELLO_HAVE${flag}" have_flag)
-  check_cxx_compiler_flag(${flag} ${have_flag})
-  if(${have_flag})
-    list(APPEND hello_hardening_flags ${flag})
-  endif()
-endforeach()
+# (-fcf-protection is for x86 only). It is for the Linux build alone.
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+  foreach(flag IN ITEMS -fstack-protector-strong -fstack-clash-protection -fcf-protection)
+    string(MAKE_C_IDENTIFIER "HELLO_HAVE${flag}" have_flag)
+    check_cxx_compiler_flag(${flag} ${have_flag})
+    if(${have_flag})
+      list(APPEND hello_hardening_flags ${flag})
+    endif()
+  endforeach()
+endif()
 
 function(hello_target_flags target)
   if(NOT CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
