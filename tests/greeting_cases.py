@@ -247,10 +247,10 @@ def run(case: Case, platform: Platform, command: list[str],
             # Each run stops itself before the program starts, and all go on
             # together, so that their writes really do meet.
             argv = ["sh", "-c", 'kill -STOP $$ && exec "$@"', "sh", *argv]
+        env = environment_for(case, platform)
         processes = [
             subprocess.Popen(argv, stdin=fds.stdin, stdout=fds.stdout,
-                             stderr=fds.stderr,
-                             env=environment_for(case, platform), cwd=workdir,
+                             stderr=fds.stderr, env=env, cwd=workdir,
                              preexec_fn=in_child, start_new_session=True)
             for _ in range(case.runs)]
         for fd in fds.close_in_parent:
