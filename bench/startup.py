@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
-"""Measures what a run of hello costs beside what the C runtime costs anyway.
+"""Measures what a run of greet costs beside what the C runtime costs anyway.
 
     bench/startup.py [--runs N]
 
-Builds the bench and static presets, then measures side by side: hello (the
-default and the HELLO_STATIC build), the same printf in plain C built with
+Builds the bench and static presets, then measures side by side: greet (the
+default and the GREET_STATIC build), the same printf in plain C built with
 the same flags, /bin/true, and /usr/bin/printf with the same text. It counts
 instructions with callgrind, which gives the same count on every run, and
 times wall-clock runs with hyperfine; prints both as a table, then checks
@@ -23,8 +23,8 @@ import tempfile
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 PROGRAMS = {  # name: command
-    "hello": [f"{ROOT}/build/bench/hello"],
-    "hello (HELLO_STATIC)": [f"{ROOT}/build/static/hello"],
+    "greet": [f"{ROOT}/build/bench/greet"],
+    "greet (GREET_STATIC)": [f"{ROOT}/build/static/greet"],
     "plain C printf": [f"{ROOT}/build/bench/bench/plain_printf"],
     "/bin/true": ["/bin/true"],
     "/usr/bin/printf": ["/usr/bin/printf", r"\n Hello, world!"],
@@ -87,11 +87,11 @@ def main() -> int:
               f"| {times[name] * 1e6:,.0f} µs "
               f"| {times[name] / times[BASELINE]:.2f} |")
 
-    hello, static = counts["hello"], counts["hello (HELLO_STATIC)"]
+    greet, static = counts["greet"], counts["greet (GREET_STATIC)"]
     targets = [
-        (f"hello within 2% of {BASELINE}", hello <= 1.02 * counts[BASELINE]),
-        ("hello below /usr/bin/printf", hello < counts["/usr/bin/printf"]),
-        ("HELLO_STATIC at most half of hello", static <= 0.5 * hello),
+        (f"greet within 2% of {BASELINE}", greet <= 1.02 * counts[BASELINE]),
+        ("greet below /usr/bin/printf", greet < counts["/usr/bin/printf"]),
+        ("GREET_STATIC at most half of greet", static <= 0.5 * greet),
     ]
     print()
     for target, met in targets:

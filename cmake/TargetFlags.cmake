@@ -7,8 +7,8 @@ include(CheckCXXCompilerFlag)
 include(CheckPIESupported)
 check_pie_supported()
 
-if(HELLO_STATIC AND HELLO_SANITIZERS)
-  message(FATAL_ERROR "HELLO_STATIC and HELLO_SANITIZERS do not go together: "
+if(GREET_STATIC AND GREET_SANITIZERS)
+  message(FATAL_ERROR "GREET_STATIC and GREET_SANITIZERS do not go together: "
     "the sanitizers' runtimes are shared libraries.")
 endif()
 
@@ -16,15 +16,15 @@ endif()
 # (-fcf-protection is for x86 only). It is for the Linux build alone.
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
   foreach(flag IN ITEMS -fstack-protector-strong -fstack-clash-protection -fcf-protection)
-    string(MAKE_C_IDENTIFIER "HELLO_HAVE${flag}" have_flag)
+    string(MAKE_C_IDENTIFIER "GREET_HAVE${flag}" have_flag)
     check_cxx_compiler_flag(${flag} ${have_flag})
     if(${have_flag})
-      list(APPEND hello_hardening_flags ${flag})
+      list(APPEND greet_hardening_flags ${flag})
     endif()
   endforeach()
 endif()
 
-function(hello_target_flags target)
+function(greet_target_flags target)
   if(NOT CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     return()
   endif()
@@ -42,7 +42,7 @@ function(hello_target_flags target)
   endif()
 
   if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
-    if(HELLO_STATIC)
+    if(GREET_STATIC)
       # Position-independent all the same; CMake's own PIE link flag would
       # come after -static-pie and undo it.
       target_compile_options(${target} PRIVATE -fPIE)
@@ -50,7 +50,7 @@ function(hello_target_flags target)
     else()
       set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
     endif()
-    target_compile_options(${target} PRIVATE ${hello_hardening_flags}
+    target_compile_options(${target} PRIVATE ${greet_hardening_flags}
       # Fortification needs the optimiser; without it glibc only warns.
       "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
     # Full RELRO, a stack that is not executable, and no shared library
@@ -60,9 +60,9 @@ function(hello_target_flags target)
       LINKER:-z,relro,-z,now LINKER:-z,noexecstack LINKER:--as-needed)
   endif()
 
-  if(HELLO_SANITIZERS)
-    target_compile_options(${target} PRIVATE -fsanitize=${HELLO_SANITIZERS}
+  if(GREET_SANITIZERS)
+    target_compile_options(${target} PRIVATE -fsanitize=${GREET_SANITIZERS}
       -fno-sanitize-recover=all -fno-omit-frame-pointer)
-    target_link_options(${target} PRIVATE -fsanitize=${HELLO_SANITIZERS})
+    target_link_options(${target} PRIVATE -fsanitize=${GREET_SANITIZERS})
   endif()
 endfunction()

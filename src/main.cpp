@@ -13,8 +13,8 @@ int main()
     if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) {
         return 0;
     }
-    // "hello: write error: " and strerror(errno). If even this fails, there
+    // "greet: write error: " and strerror(errno). If even this fails, there
     // is nowhere left to say so: the status does.
-    std::perror("hello: write error");
+    std::perror("greet: write error");
     return 1;
 }

@@ -22,7 +22,7 @@ import sys
 import tempfile
 from dataclasses import dataclass, field
 
-PROGRAM_NAME = "hello"
+PROGRAM_NAME = "greet"
 
 
 @dataclass(frozen=True)
