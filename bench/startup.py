@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The greet developers
+# SPDX-License-Identifier: MIT
 """Measures what a run of greet costs beside what the C runtime costs anyway.
 
     bench/startup.py [--runs N]

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The greet developers
+# SPDX-License-Identifier: MIT
+
 # Compile and link flags for the project's own targets, kept on the targets so
 # that nothing leaks into other projects or the user's global flags.
 # Warnings become errors only where CMAKE_COMPILE_WARNING_AS_ERROR is set

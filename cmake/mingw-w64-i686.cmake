@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The greet developers
+# SPDX-License-Identifier: MIT
+
 # Cross build for 32-bit x86 Windows with Debian's mingw-w64 toolchain
 # (g++-mingw-w64-i686). Programs built with it run here under Wine.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The greet developers
+// SPDX-License-Identifier: MIT
+
 // Writes the greeting to standard output.
 //
 // The greeting is flushed here rather than left to the exit path, so that a

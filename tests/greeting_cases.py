@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The greet developers
+# SPDX-License-Identifier: MIT
 """Runs the greeting program as a process, one case of a table at a time.
 
     greeting_cases.py --platform posix|windows --list

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The greet developers
+# SPDX-License-Identifier: MIT
 """Reads a built executable and fails if its format or hardening is wrong.
 
     inspect_binary.py elf READELF FILE dynamic|static OBJECT...

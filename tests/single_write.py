@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The greet developers
+# SPDX-License-Identifier: MIT
 """Traces the program's writes and fails unless redirected output gets the
 whole greeting in a single write(2).
 

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The greet developers
+# SPDX-License-Identifier: MIT
 # Starts and stops the Wine that the Windows test cases share, in the prefix
 # named by WINEPREFIX.
 #
