@@ -329,8 +329,17 @@ def check(case: Case, platform: Platform, status: int,
 
 
 def expect_equal(what: str, got, want) -> None:
-    if got != want:
-        raise Failure(f"{what}: got {got!r:.300}, want {want!r:.300}")
+    if got == want:
+        return
+    if not isinstance(got, bytes) or not isinstance(want, bytes):
+        raise Failure(f"{what}: got {got!r}, want {want!r}")
+    # Long outputs (the concurrent runs) are shown where they part.
+    at = next((i for i, (a, b) in enumerate(zip(got, want)) if a != b),
+              min(len(got), len(want)))
+    start = max(at - 20, 0)
+    raise Failure(f"{what}: {len(got)} bytes, want {len(want)}; they differ "
+                  f"from byte {at}: got ...{got[start:at + 20]!r}..., "
+                  f"want ...{want[start:at + 20]!r}...")
 
 
 def main() -> int:
