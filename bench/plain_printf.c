@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The greet developers
 // SPDX-License-Identifier: MIT
 
-/* The benchmark's yardstick: the same printf in plain C, nothing else. */
+/* What the write check costs: the same printf in plain C, unchecked. */
 #include <stdio.h>
 
 int main(void)

@@ -6,11 +6,12 @@
     bench/startup.py [--runs N]
 
 Builds the bench and static presets, then measures side by side: greet (the
-default and the GREET_STATIC build), the same printf in plain C built with
-the same flags, /bin/true, and /usr/bin/printf with the same text. It counts
-instructions with callgrind, which gives the same count on every run, and
-times wall-clock runs with hyperfine; prints both as a table, then checks
-the instruction targets and exits 1 if one is missed.
+default and the GREET_STATIC build); the same calls, write check and
+statuses in plain C, built with the same flags (the yardstick); the bare
+printf in plain C, without the check; /bin/true; and /usr/bin/printf with
+the same text. It counts instructions with callgrind, which gives the same
+count on every run, and times wall-clock runs with hyperfine; prints both as
+a table, then checks the instruction targets and exits 1 if one is missed.
 """
 
 import argparse
@@ -27,11 +28,12 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 PROGRAMS = {  # name: command
     "greet": [f"{ROOT}/build/bench/greet"],
     "greet (GREET_STATIC)": [f"{ROOT}/build/static/greet"],
-    "plain C printf": [f"{ROOT}/build/bench/bench/plain_printf"],
+    "checked C printf": [f"{ROOT}/build/bench/bench/checked_printf"],
+    "bare C printf": [f"{ROOT}/build/bench/bench/plain_printf"],
     "/bin/true": ["/bin/true"],
     "/usr/bin/printf": ["/usr/bin/printf", r"\n Hello, world!"],
 }
-BASELINE = "plain C printf"
+BASELINE = "checked C printf"
 
 
 def build() -> None:
@@ -40,6 +42,16 @@ def build() -> None:
                      ["cmake", "--build", "--preset", preset]):
             subprocess.run(step, cwd=ROOT, check=True,
                            stdout=subprocess.DEVNULL)
+
+
+def outcomes(command: list[str]) -> list[tuple[int, bytes, bytes]]:
+    """Status, output and diagnostics, to a pipe and to a full device."""
+    to_pipe = subprocess.run(command, capture_output=True, check=False)
+    with open("/dev/full", "wb") as full:
+        to_full = subprocess.run(command, stdout=full, stderr=subprocess.PIPE,
+                                 check=False)
+    return [(to_pipe.returncode, to_pipe.stdout, to_pipe.stderr),
+            (to_full.returncode, b"", to_full.stderr)]
 
 
 def instructions(command: list[str]) -> int:
@@ -91,13 +103,18 @@ def main() -> int:
 
     greet, static = counts["greet"], counts["greet (GREET_STATIC)"]
     targets = [
-        (f"greet within 2% of {BASELINE}", greet <= 1.02 * counts[BASELINE]),
-        ("greet below /usr/bin/printf", greet < counts["/usr/bin/printf"]),
-        ("GREET_STATIC at most half of greet", static <= 0.5 * greet),
+        (f"{BASELINE} behaves as greet does",
+         outcomes(PROGRAMS["greet"]) == outcomes(PROGRAMS[BASELINE])),
+        (f"greet within 0.5% of {BASELINE} (instructions)",
+         greet <= 1.005 * counts[BASELINE]),
+        ("greet below /usr/bin/printf (instructions)",
+         greet < counts["/usr/bin/printf"]),
+        ("GREET_STATIC at most half of greet (instructions)",
+         static <= 0.5 * greet),
     ]
     print()
     for target, met in targets:
-        print(f"{'met' if met else 'MISSED'}: {target} (instructions)")
+        print(f"{'met' if met else 'MISSED'}: {target}")
     return 0 if all(met for _, met in targets) else 1
 
 
