@@ -15,10 +15,17 @@ if(GREET_STATIC AND GREET_SANITIZERS)
     "the sanitizers' runtimes are shared libraries.")
 endif()
 
-# Hardening as Debian's hardening=+all builds it, where the compiler has it
-# (-fcf-protection is for x86 only). It is for the Linux build alone.
+# Hardening as Debian's hardening=+all builds it, where the compiler has it,
+# with each processor's control-flow protection. It is for the Linux build
+# alone.
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
-  foreach(flag IN ITEMS -fstack-protector-strong -fstack-clash-protection -fcf-protection)
+  set(hardening_flags -fstack-protector-strong -fstack-clash-protection)
+  if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|i.86)$")
+    list(APPEND hardening_flags -fcf-protection)
+  elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64)$")
+    list(APPEND hardening_flags -mbranch-protection=standard)
+  endif()
+  foreach(flag IN LISTS hardening_flags)
     string(MAKE_C_IDENTIFIER "GREET_HAVE${flag}" have_flag)
     check_cxx_compiler_flag(${flag} ${have_flag})
     if(${have_flag})
@@ -36,7 +43,10 @@ function(greet_target_flags target)
     -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow
     -Wformat=2 -Wcast-qual -Wundef -Wnull-dereference -Wdouble-promotion
     $<$<COMPILE_LANGUAGE:CXX>:-Wold-style-cast>
-    $<$<AND:$<COMPILE_LANGUAGE:CXX>,$<CXX_COMPILER_ID:GNU>>:-Wuseless-cast>)
+    $<$<AND:$<COMPILE_LANGUAGE:CXX>,$<CXX_COMPILER_ID:GNU>>:-Wuseless-cast>
+    # Clang 14 writes DWARF 5 by default, which valgrind 3.19 and other
+    # older tools cannot read.
+    $<$<AND:$<CXX_COMPILER_ID:Clang>,$<CONFIG:Debug,RelWithDebInfo>>:-gdwarf-4>)
 
   if(MINGW)
     # A stock Windows has no libgcc or libstdc++ DLL: link the compiler's

@@ -3,12 +3,14 @@
 # SPDX-License-Identifier: MIT
 """Reads a built executable and fails if its format or hardening is wrong.
 
-    inspect_binary.py elf READELF FILE dynamic|static OBJECT...
+    inspect_binary.py elf READELF FILE dynamic|static [--no-fortify] OBJECT...
     inspect_binary.py pe OBJDUMP FILE
 
 OBJECT names the program's own object files, which must hold no static
 constructor; a static executable's fortified calls are looked for there,
 since the C library linked into it brings fortified functions of its own.
+--no-fortify leaves out the check for fortified calls, for a compiler with
+which the C library fortifies none of the calls the program makes.
 """
 
 import re
@@ -30,7 +32,7 @@ def output_of(*command: str) -> str:
                           text=True).stdout
 
 
-def check_elf(readelf: str, path: str, linkage: str,
+def check_elf(readelf: str, path: str, linkage: str, fortify: bool,
               objects: list[str]) -> list[str]:
     problems = []
     headers = output_of(readelf, "-W", "--file-header", "--program-headers",
@@ -65,7 +67,7 @@ def check_elf(readelf: str, path: str, linkage: str,
                             f"want {SHARED_LIBRARIES}")
         fortified = set(FORTIFIED_CALL.findall(
             output_of(readelf, "-W", "--dyn-syms", path)))
-    if not fortified:
+    if fortify and not fortified:
         problems.append("no fortified calls (_FORTIFY_SOURCE is not in effect)")
 
     for obj in objects:
@@ -104,7 +106,9 @@ def main() -> int:
     args = sys.argv[1:]
     if len(args) >= 4 and args[0] == "elf" and args[3] in ("dynamic", "static"):
         path = args[2]
-        problems = check_elf(args[1], path, args[3], args[4:])
+        fortify = "--no-fortify" not in args[4:]
+        objects = [arg for arg in args[4:] if arg != "--no-fortify"]
+        problems = check_elf(args[1], path, args[3], fortify, objects)
     elif len(args) == 3 and args[0] == "pe":
         path = args[2]
         problems = check_pe(args[1], path)

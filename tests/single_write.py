@@ -4,7 +4,11 @@
 """Traces the program's writes and fails unless redirected output gets the
 whole greeting in a single write(2).
 
-    single_write.py STRACE PROGRAM
+    single_write.py STRACE COMMAND...
+
+COMMAND starts the program: its path, behind an emulator (qemu-user) where
+one is wanted. The emulator passes the program's write(2) calls on one for
+one, so tracing it shows the program's.
 """
 
 import os
@@ -14,13 +18,13 @@ import sys
 import tempfile
 
 GREETING = b"\n Hello, world!"
-WRITE_TO_STDOUT = re.compile(r"^write\(1, .*\)\s+=\s+(-?\d+)", re.M)
+WRITE_TO_STDOUT = re.compile(r"^(?:\d+ +)?write\(1, .*\)\s+=\s+(-?\d+)", re.M)
 
 
-def writes_to_stdout(strace: str, program: str, to_pipe: bool,
+def writes_to_stdout(strace: str, program: list[str], to_pipe: bool,
                      log: str) -> tuple[list[int], bytes]:
-    command = [strace, "-qq", "-e", "trace=write", "-e", "signal=none",
-               "-o", log, program]
+    command = [strace, "-f", "-qq", "-e", "trace=write", "-e", "signal=none",
+               "-o", log, *program]
     if to_pipe:
         result = subprocess.run(command, stdin=subprocess.DEVNULL,
                                 stdout=subprocess.PIPE, check=False, timeout=30)
@@ -36,10 +40,10 @@ def writes_to_stdout(strace: str, program: str, to_pipe: bool,
 
 
 def main() -> int:
-    if len(sys.argv) != 3:
+    if len(sys.argv) < 3:
         print(__doc__, file=sys.stderr)
         return 2
-    strace, program = sys.argv[1:]
+    strace, program = sys.argv[1], sys.argv[2:]
     failed = False
     with tempfile.TemporaryDirectory() as scratch:
         for to_pipe, what in ((False, "a file"), (True, "a pipe")):
