@@ -4,18 +4,21 @@
 """Reads a built executable and fails if its format or hardening is wrong.
 
     inspect_binary.py elf READELF FILE dynamic|static [--no-fortify] OBJECT...
-    inspect_binary.py pe OBJDUMP FILE
+    inspect_binary.py pe OBJDUMP FILE VERSION
 
 OBJECT names the program's own object files, which must hold no static
 constructor; a static executable's fortified calls are looked for there,
 since the C library linked into it brings fortified functions of its own.
 --no-fortify leaves out the check for fortified calls, for a compiler with
 which the C library fortifies none of the calls the program makes.
+VERSION is the one the Windows program's version resource must carry; its
+resources are read with pefile (Debian's python3-pefile).
 """
 
 import re
 import subprocess
 import sys
+import xml.etree.ElementTree as ElementTree
 
 # What every Windows has: a program that imports anything else does not run
 # on a stock system.
@@ -23,6 +26,17 @@ SYSTEM_DLLS = {"kernel32.dll", "msvcrt.dll"}
 
 # The C library, and nothing else: no C++ runtime, no libm.
 SHARED_LIBRARIES = ["libc.so.6"]
+
+# What the version resource says, besides the version.
+VERSION_STRINGS = {"ProductName": "greet", "InternalName": "greet",
+                   "OriginalFilename": "greet.exe"}
+# The manifest: Windows 7, 8, 8.1, and 10 and 11.
+SUPPORTED_OS = {"{35138b9a-5d96-4fbd-8e2d-a2440225f93a}",
+                "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}",
+                "{1f676c76-80e1-4239-95bb-83d0f6d0da78}",
+                "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"}
+RT_MANIFEST = 24
+CREATEPROCESS_MANIFEST_RESOURCE_ID = 1
 
 FORTIFIED_CALL = re.compile(r"\sUND\s+(__\w+_chk)\b")
 
@@ -102,6 +116,58 @@ def check_pe(objdump: str, path: str) -> list[str]:
     return problems
 
 
+def check_pe_resources(path: str, version: str) -> list[str]:
+    import pefile  # only here: the ELF checks do without it
+
+    problems = []
+    image = pefile.PE(path)
+    strings = {}
+    for info in getattr(image, "FileInfo", []):
+        for entry in info:
+            for table in getattr(entry, "StringTable", []):
+                strings.update({key.decode(): value.decode()
+                                for key, value in table.entries.items()})
+    want = dict(VERSION_STRINGS, FileVersion=version, ProductVersion=version)
+    for key, value in want.items():
+        if strings.get(key) != value:
+            problems.append(f"version resource: {key} is "
+                            f"{strings.get(key)!r}, want {value!r}")
+    for key in ("FileDescription", "LegalCopyright"):
+        if not strings.get(key):
+            problems.append(f"version resource: no {key}")
+    fixed = getattr(image, "VS_FIXEDFILEINFO", None)
+    numbers = [int(part) for part in version.split(".")] + [0]
+    if fixed and (fixed[0].FileVersionMS, fixed[0].FileVersionLS) != (
+            numbers[0] << 16 | numbers[1], numbers[2] << 16 | numbers[3]):
+        problems.append("version resource: the fixed FILEVERSION is not "
+                        f"{version}")
+
+    manifest = None
+    resources = getattr(image, "DIRECTORY_ENTRY_RESOURCE", None)
+    for kind in resources.entries if resources else []:
+        if kind.id != RT_MANIFEST:
+            continue
+        for name in kind.directory.entries:
+            if name.id == CREATEPROCESS_MANIFEST_RESOURCE_ID:
+                data = name.directory.entries[0].data.struct
+                manifest = image.get_data(data.OffsetToData, data.Size)
+    if manifest is None:
+        problems.append("no application manifest (RT_MANIFEST 1)")
+        return problems
+    root = ElementTree.fromstring(manifest)
+    levels = [element.get("level") for element in root.iter()
+              if element.tag.endswith("}requestedExecutionLevel")]
+    if levels != ["asInvoker"]:
+        problems.append(f"manifest: requestedExecutionLevel {levels}, "
+                        "want asInvoker")
+    supported = {element.get("Id") for element in root.iter()
+                 if element.tag.endswith("}supportedOS")}
+    if supported != SUPPORTED_OS:
+        problems.append(f"manifest: supportedOS {sorted(supported)}, want "
+                        f"Windows 7 to 11: {sorted(SUPPORTED_OS)}")
+    return problems
+
+
 def main() -> int:
     args = sys.argv[1:]
     if len(args) >= 4 and args[0] == "elf" and args[3] in ("dynamic", "static"):
@@ -109,9 +175,9 @@ def main() -> int:
         fortify = "--no-fortify" not in args[4:]
         objects = [arg for arg in args[4:] if arg != "--no-fortify"]
         problems = check_elf(args[1], path, args[3], fortify, objects)
-    elif len(args) == 3 and args[0] == "pe":
+    elif len(args) == 4 and args[0] == "pe":
         path = args[2]
-        problems = check_pe(args[1], path)
+        problems = check_pe(args[1], path) + check_pe_resources(path, args[3])
     else:
         print(__doc__, file=sys.stderr)
         return 2
