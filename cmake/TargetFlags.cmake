@@ -50,8 +50,10 @@ function(greet_target_flags target)
 
   if(MINGW)
     # A stock Windows has no libgcc or libstdc++ DLL: link the compiler's
-    # runtime in, so that only system DLLs are imported. ASLR and DEP on.
-    target_link_options(${target} PRIVATE -static LINKER:--dynamicbase,--nxcompat)
+    # runtime in, so that only system DLLs are imported. ASLR and DEP on,
+    # and no link time in the header, so that a build can be reproduced.
+    target_link_options(${target} PRIVATE -static
+      LINKER:--dynamicbase,--nxcompat,--no-insert-timestamp)
   endif()
 
   if(CMAKE_SYSTEM_NAME STREQUAL "Linux")

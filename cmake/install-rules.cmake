@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 
 # What `cmake --install` puts in place, and the packages CPack makes of it:
-# a .deb from a Linux build tree, a .zip from the Windows one.
+# a .deb from a Linux build tree, a .zip from the Windows one; and the
+# source archive (the `dist` target).
 
 set(CPACK_PACKAGE_CONTACT "The greet developers <greet@example.org>"
   CACHE STRING "Maintainer of the packages, as \"Name <address>\"")
@@ -58,6 +59,19 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Debian wants the manual page and the changelog compressed.
-set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/deb-prepare.cmake)
+# Packages whose bytes depend on the commit alone: see the three scripts.
+set(CPACK_GREET_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/cpack-config.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/cpack-pre-build.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/cpack-post-build.cmake)
 include(CPack)
+
+# The source archive, NAME-VERSION.tar.gz, made with GNU tar and gzip.
+if(CMAKE_HOST_UNIX AND NOT WIN32)
+  add_custom_target(dist
+    COMMAND ${CMAKE_COMMAND} -D SOURCE_DIR=${PROJECT_SOURCE_DIR}
+      -D BINARY_DIR=${PROJECT_BINARY_DIR}
+      -D NAME=${PROJECT_NAME}-${PROJECT_VERSION}
+      -P ${PROJECT_SOURCE_DIR}/cmake/dist.cmake
+    VERBATIM)
+endif()

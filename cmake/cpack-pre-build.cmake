@@ -1,0 +1,15 @@
+# SPDX-FileCopyrightText: 2026 The greet developers
+# SPDX-License-Identifier: MIT
+
+# Run by CPack on the staged tree before it packs it.
+
+# Compress what Debian wants compressed, as dh_compress does (-n: no name
+# or time in the header).
+if(CPACK_GENERATOR STREQUAL "DEB")
+  file(GLOB_RECURSE to_compress
+    "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*/share/man/*"
+    "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*/share/doc/*/changelog")
+  foreach(file IN LISTS to_compress)
+    execute_process(COMMAND gzip -9nf ${file} COMMAND_ERROR_IS_FATAL ANY)
+  endforeach()
+endif()
