@@ -3,10 +3,10 @@
 
 # Run by CPack on the packages it made, before it copies them out. CPack's
 # own archives depend on the umask (the modes of a .deb's ar members), the
-# time zone (a .zip's member times) and the builder (a .zip's owners), so
-# each package is written again from its contents, with every mode, owner
-# and time set and its members sorted. Then SHA256SUMS lists the release's
-# files.
+# time zone (a .zip's member times), the builder (a .zip's owners) and the
+# order in which the file system lists a directory, so each package is
+# made again or normalised, with every mode, owner and time set and its
+# members sorted.
 
 set(scratch ${CPACK_TOPLEVEL_DIRECTORY}/reproducible)
 foreach(package IN LISTS CPACK_PACKAGE_FILES)
@@ -32,32 +32,20 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
         dpkg-deb --root-owner-group -Zxz --build ${scratch} ${package}
       OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
   elseif(package MATCHES "\\.zip$")
-    find_program(PYTHON3_EXECUTABLE NAMES python3 python REQUIRED)
-    execute_process(
-      COMMAND ${PYTHON3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/normalize_zip.py
-        ${package} $ENV{SOURCE_DATE_EPOCH}
+    # Debian's tool for it: members sorted, one time, modes 0644 or 0755,
+    # no owners.
+    execute_process(COMMAND strip-nondeterminism --type zip
+        --timestamp $ENV{SOURCE_DATE_EPOCH} ${package}
       COMMAND_ERROR_IS_FATAL ANY)
   endif()
 endforeach()
 file(REMOVE_RECURSE ${scratch})
 
-# The release's files in the package directory, this run's in place of
-# those made before.
-set(version ${CPACK_PACKAGE_VERSION})
-file(GLOB release_files
-  "${CPACK_PACKAGE_DIRECTORY}/${CPACK_PACKAGE_NAME}_${version}_*.deb"
-  "${CPACK_PACKAGE_DIRECTORY}/${CPACK_PACKAGE_NAME}-${version}.tar.gz"
-  "${CPACK_PACKAGE_DIRECTORY}/${CPACK_PACKAGE_NAME}-${version}-*.zip")
-set(sums "")
-set(names "")
-foreach(path IN LISTS CPACK_PACKAGE_FILES release_files)
-  get_filename_component(name ${path} NAME)
-  if(NOT name IN_LIST names)
-    list(APPEND names ${name})
-    file(SHA256 ${path} hash)
-    list(APPEND sums "${hash}  ${name}")
-  endif()
+# Beside each package in the package directory, its checksum, as sha256sum
+# writes and checks it (sha256sum -c NAME.sha256): a file for each, so that
+# no two release files share a name.
+foreach(package IN LISTS CPACK_PACKAGE_FILES)
+  get_filename_component(name ${package} NAME)
+  file(SHA256 ${package} hash)
+  file(WRITE ${CPACK_PACKAGE_DIRECTORY}/${name}.sha256 "${hash}  ${name}\n")
 endforeach()
-list(SORT sums COMPARE STRING)
-list(JOIN sums "\n" sums)
-file(WRITE ${CPACK_PACKAGE_DIRECTORY}/SHA256SUMS "${sums}\n")
