@@ -15,16 +15,22 @@ if(GREET_STATIC AND GREET_SANITIZERS)
     "the sanitizers' runtimes are shared libraries.")
 endif()
 
-# Hardening as Debian's hardening=+all builds it, where the compiler has it,
-# with each processor's control-flow protection. It is for the Linux build
-# alone.
+# Hardening as Debian's hardening=+all builds it, where the compiler has it:
+# format checks, the stack protector and fortified calls everywhere; on
+# Linux also stack-clash protection and each processor's control-flow
+# protection, which mingw-w64 cannot give a 32-bit Windows program.
+set(hardening_flags -fstack-protector-strong)
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
-  set(hardening_flags -fstack-protector-strong -fstack-clash-protection)
+  list(APPEND hardening_flags -fstack-clash-protection)
   if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|i.86)$")
     list(APPEND hardening_flags -fcf-protection)
   elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64)$")
     list(APPEND hardening_flags -mbranch-protection=standard)
   endif()
+endif()
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux" OR MINGW)
+  # Every GCC and Clang has these two; -Wformat-security needs -Wformat.
+  set(greet_hardening_flags -Wformat -Werror=format-security)
   foreach(flag IN LISTS hardening_flags)
     string(MAKE_C_IDENTIFIER "GREET_HAVE${flag}" have_flag)
     check_cxx_compiler_flag(${flag} ${have_flag})
@@ -32,6 +38,9 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
       list(APPEND greet_hardening_flags ${flag})
     endif()
   endforeach()
+  # Fortification needs the optimiser; without it glibc only warns.
+  list(APPEND greet_hardening_flags
+    "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
 endif()
 
 function(greet_target_flags target)
@@ -48,12 +57,15 @@ function(greet_target_flags target)
     # older tools cannot read.
     $<$<AND:$<CXX_COMPILER_ID:Clang>,$<CONFIG:Debug,RelWithDebInfo>>:-gdwarf-4>)
 
+  target_compile_options(${target} PRIVATE ${greet_hardening_flags})
+
   if(MINGW)
-    # A stock Windows has no libgcc or libstdc++ DLL: link the compiler's
-    # runtime in, so that only system DLLs are imported. ASLR and DEP on,
+    # A stock Windows has no libgcc, libssp or libstdc++ DLL: link the
+    # compiler's runtime in, so that only system DLLs are imported. ASLR,
+    # DEP and terminal-server awareness on, as Microsoft's linker sets them,
     # and no link time in the header, so that a build can be reproduced.
     target_link_options(${target} PRIVATE -static
-      LINKER:--dynamicbase,--nxcompat,--no-insert-timestamp)
+      LINKER:--dynamicbase,--nxcompat,--tsaware,--no-insert-timestamp)
   endif()
 
   if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
@@ -65,9 +77,6 @@ function(greet_target_flags target)
     else()
       set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
     endif()
-    target_compile_options(${target} PRIVATE ${greet_hardening_flags}
-      # Fortification needs the optimiser; without it glibc only warns.
-      "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
     # Full RELRO, a stack that is not executable, and no shared library
     # that is not used: g++ would otherwise load libstdc++ and libm for a
     # program that calls neither.
