@@ -15,6 +15,7 @@ VERSION is the one the Windows program's version resource must carry; its
 resources are read with pefile (Debian's python3-pefile).
 """
 
+import os
 import re
 import subprocess
 import sys
@@ -40,10 +41,21 @@ CREATEPROCESS_MANIFEST_RESOURCE_ID = 1
 
 FORTIFIED_CALL = re.compile(r"\sUND\s+(__\w+_chk)\b")
 
+# The control-flow protection marks that -fcf-protection (x86-64) and
+# -mbranch-protection=standard (AArch64) put on each object, as readelf -n
+# names them; the machine as readelf -h names it.
+CONTROL_FLOW_MARKS = {"Advanced Micro Devices X86-64": ("x86", {"IBT", "SHSTK"}),
+                      "AArch64": ("AArch64", {"BTI", "PAC"})}
+
+# The tools' output is read as the C locale writes it, untranslated.
+C_LOCALE = {name: value for name, value in os.environ.items()
+            if not name.startswith("LC_") and name != "LANGUAGE"}
+C_LOCALE["LC_ALL"] = "C"
+
 
 def output_of(*command: str) -> str:
     return subprocess.run(command, check=True, capture_output=True,
-                          text=True).stdout
+                          text=True, env=C_LOCALE).stdout
 
 
 def check_elf(readelf: str, path: str, linkage: str, fortify: bool,
@@ -84,25 +96,36 @@ def check_elf(readelf: str, path: str, linkage: str, fortify: bool,
     if fortify and not fortified:
         problems.append("no fortified calls (_FORTIFY_SOURCE is not in effect)")
 
+    machine = re.search(r"^\s*Machine:\s+(.+?)\s*$", headers, re.M)
+    marks = CONTROL_FLOW_MARKS.get(machine.group(1) if machine else "")
     for obj in objects:
         sections = output_of(readelf, "-W", "--section-headers", obj)
         if re.search(r"\s\.(init_array|ctors)\b", sections):
             problems.append(f"{obj} has static constructors")
+        # The objects only: the linked program keeps a mark only if every
+        # object in it has one, and the C library's start files have none.
+        if marks:
+            kind, want = marks
+            found = re.search(rf"Properties:\s+{kind} feature: (.*)$",
+                              output_of(readelf, "-n", obj), re.M)
+            have = set(found.group(1).split(", ")) if found else set()
+            if not want <= have:
+                problems.append(f"{obj} lacks the {kind} control-flow "
+                                f"marks {sorted(want - have)}")
     return problems
 
 
 def check_pe(objdump: str, path: str) -> list[str]:
     problems = []
-    kind = output_of("file", "-b", path)
-    if not kind.startswith("PE32 executable (console) Intel 80386"):
-        problems.append(f"not a 32-bit x86 console executable: {kind.strip()}")
-
-    headers = output_of(objdump, "-p", path)
+    headers = output_of(objdump, "-f", "-p", path)
+    if not re.search(r"^architecture: i386\b", headers, re.M):
+        problems.append("not built for 32-bit x86")
     if not re.search(r"^Magic\s+010b\b", headers, re.M):
         problems.append("optional header is not PE32")
     if not re.search(r"^Subsystem\s+00000003\b", headers, re.M):
         problems.append("subsystem is not the Windows console (CUI)")
-    for flag in ("DYNAMIC_BASE", "NX_COMPAT"):  # ASLR, DEP
+    # ASLR, DEP, and no DLL redirection on a terminal server.
+    for flag in ("DYNAMIC_BASE", "NX_COMPAT", "TERMINAL_SERVICE_AWARE"):
         if not re.search(rf"^\s+{flag}$", headers, re.M):
             problems.append(f"DllCharacteristics lack {flag}")
 
