@@ -12,6 +12,11 @@ printf in plain C, without the check; /bin/true; and /usr/bin/printf with
 the same text. It counts instructions with callgrind, which gives the same
 count on every run, and times wall-clock runs with hyperfine; prints both as
 a table, then checks the instruction targets and exits 1 if one is missed.
+
+Every program runs with an empty environment and by a path of the same
+length wherever the checkout lies (relative to it), since the dynamic
+loader's work grows with both: the counts are then those of any machine
+with the same libraries.
 """
 
 import argparse
@@ -25,15 +30,17 @@ import tempfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
-PROGRAMS = {  # name: command
-    "greet": [f"{ROOT}/build/bench/greet"],
-    "greet (GREET_STATIC)": [f"{ROOT}/build/static/greet"],
-    "checked C printf": [f"{ROOT}/build/bench/bench/checked_printf"],
-    "bare C printf": [f"{ROOT}/build/bench/bench/plain_printf"],
+PROGRAMS = {  # name: command, run in ROOT
+    "greet": ["build/bench/greet"],
+    "greet (GREET_STATIC)": ["build/static/greet"],
+    "checked C printf": ["build/bench/bench/checked_printf"],
+    "bare C printf": ["build/bench/bench/plain_printf"],
     "/bin/true": ["/bin/true"],
     "/usr/bin/printf": ["/usr/bin/printf", r"\n Hello, world!"],
 }
 BASELINE = "checked C printf"
+# What every measured program runs with: no variables at all.
+ENVIRONMENT: dict[str, str] = {}
 
 
 def build() -> None:
@@ -46,26 +53,28 @@ def build() -> None:
 
 def outcomes(command: list[str]) -> list[tuple[int, bytes, bytes]]:
     """Status, output and diagnostics, to a pipe and to a full device."""
-    to_pipe = subprocess.run(command, capture_output=True, check=False)
+    to_pipe = subprocess.run(command, capture_output=True, check=False,
+                             cwd=ROOT, env=ENVIRONMENT)
     with open("/dev/full", "wb") as full:
         to_full = subprocess.run(command, stdout=full, stderr=subprocess.PIPE,
-                                 check=False)
+                                 check=False, cwd=ROOT, env=ENVIRONMENT)
     return [(to_pipe.returncode, to_pipe.stdout, to_pipe.stderr),
             (to_full.returncode, b"", to_full.stderr)]
 
 
 def instructions(command: list[str]) -> int:
     result = subprocess.run(
-        ["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null",
-         *command], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
-        text=True, check=True)
+        [shutil.which("valgrind"), "--tool=callgrind",
+         "--callgrind-out-file=/dev/null", *command],
+        stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True,
+        check=True, cwd=ROOT, env=ENVIRONMENT)
     return int(re.search(r"Collected : (\d+)", result.stderr).group(1))
 
 
 def wall_times(runs: int) -> dict[str, float]:
     with tempfile.TemporaryDirectory() as scratch:
         export = os.path.join(scratch, "times.json")
-        command = ["hyperfine", "--shell=none", "--style=none",
+        command = [shutil.which("hyperfine"), "--shell=none", "--style=none",
                    "--warmup", "50", "--runs", str(runs),
                    "--export-json", export]
         for name, argv in PROGRAMS.items():
@@ -73,7 +82,8 @@ def wall_times(runs: int) -> dict[str, float]:
             quoted = " ".join("'" + arg.replace("'", "'\\''") + "'"
                               for arg in argv)
             command += ["--command-name", name, quoted]
-        subprocess.run(command, check=True, stdout=subprocess.DEVNULL)
+        subprocess.run(command, check=True, stdout=subprocess.DEVNULL,
+                       cwd=ROOT, env=ENVIRONMENT)
         with open(export, encoding="utf-8") as times:
             return {result["command"]: result["mean"]
                     for result in json.load(times)["results"]}
