@@ -81,7 +81,7 @@ function(greet_target_flags target)
     # that is not used: g++ would otherwise load libstdc++ and libm for a
     # program that calls neither.
     target_link_options(${target} PRIVATE
-      LINKER:-z,relro,-z,now LINKER:-z,noexecstack LINKER:--as-needed)
+      LINKER:-z,relro LINKER:-z,now LINKER:-z,noexecstack LINKER:--as-needed)
   endif()
 
   if(GREET_SANITIZERS)
