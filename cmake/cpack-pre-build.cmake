@@ -3,15 +3,14 @@
 
 # Run by CPack on the staged tree before it packs it.
 
-if(CPACK_GENERATOR STREQUAL "DEB" AND NOT CPACK_GREET_DEB)
-  message(FATAL_ERROR "A .deb needs the copyright and changelog files that "
-    "a build tree configured with -DGREET_DEB=ON installs: use the package "
-    "preset (cmake --workflow --preset package).")
-endif()
-
-# Compress what Debian wants compressed, as dh_compress does (-n: no name
-# or time in the header).
 if(CPACK_GENERATOR STREQUAL "DEB")
+  if(NOT CPACK_GREET_DEB)
+    message(FATAL_ERROR "A .deb needs the copyright and changelog files "
+      "that a build tree configured with -DGREET_DEB=ON installs: use the "
+      "package preset (cmake --workflow --preset package).")
+  endif()
+  # Compress what Debian wants compressed, as dh_compress does (-n: no
+  # name or time in the header).
   file(GLOB_RECURSE to_compress
     "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*/share/man/*"
     "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*/share/doc/*/changelog")

@@ -99,15 +99,16 @@ def check_elf(readelf: str, path: str, linkage: str, fortify: bool,
     machine = re.search(r"^\s*Machine:\s+(.+?)\s*$", headers, re.M)
     marks = CONTROL_FLOW_MARKS.get(machine.group(1) if machine else "")
     for obj in objects:
-        sections = output_of(readelf, "-W", "--section-headers", obj)
-        if re.search(r"\s\.(init_array|ctors)\b", sections):
+        listing = output_of(readelf, "-W", "--section-headers", "--notes",
+                            obj)
+        if re.search(r"\s\.(init_array|ctors)\b", listing):
             problems.append(f"{obj} has static constructors")
         # The objects only: the linked program keeps a mark only if every
         # object in it has one, and the C library's start files have none.
         if marks:
             kind, want = marks
             found = re.search(rf"Properties:\s+{kind} feature: (.*)$",
-                              output_of(readelf, "-n", obj), re.M)
+                              listing, re.M)
             have = set(found.group(1).split(", ")) if found else set()
             if not want <= have:
                 problems.append(f"{obj} lacks the {kind} control-flow "
